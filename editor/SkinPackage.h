@@ -1,0 +1,10 @@
+#pragma once
+
+#include "editor/SkinConfiguration.h"
+
+#include <QStringList>
+
+/// Writes "SKIN.GPS" and a copy of each chosen picture into the export directory, which must exist.
+/// Each file is replaced whole or not at all, whatever becomes of the others.
+/// Returns the names of the files that could not be written.
+[[nodiscard]] QStringList writeSkinPackage(const SkinConfiguration &configuration);
