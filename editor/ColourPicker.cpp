@@ -1,6 +1,6 @@
 #include "editor/ColourPicker.h"
 
-#include "editor/RandomColours.h"
+#include "editor/PickerRange.h"
 #include "editor/SkinConfiguration.h"
 #include "platform/Appearance.h"
 #include "ui_ColourPicker.h"

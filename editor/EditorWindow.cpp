@@ -3,6 +3,7 @@
 #include "editor/ColourRow.h"
 #include "editor/ConfigurationFile.h"
 #include "editor/ImageRow.h"
+#include "editor/PickerRange.h"
 #include "editor/RandomColours.h"
 #include "editor/SkinDefinition.h"
 #include "editor/SkinPackage.h"
@@ -39,6 +40,16 @@ void setTabOrderByArea(std::initializer_list<QWidget *> areas)
     }
 }
 
+void setUpDefinitionView(QPlainTextEdit &view)
+{
+    view.document()->setDocumentMargin(1); // Just room for 19 lines without scrolling.
+
+    // The text is plain ASCII, and shaping it would be a large share of every rebuild.
+    QFont font = view.font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    view.setFont(font);
+}
+
 /// Replaces the text of `view` and keeps the lines that the person has scrolled to in sight.
 void showDefinition(QPlainTextEdit &view, const QByteArray &definition)
 {
@@ -62,7 +73,7 @@ EditorWindow::EditorWindow(Desktop &desktop, RandomColours &randomColours,
                        ui->Command2, ui->Command5, ui->imageGrid, ui->colourGrid, ui->picker,
                        ui->INFO});
     ui->INFO->explainControlsOf(*this);
-    ui->FOUT->document()->setDocumentMargin(1); // Just room for 19 lines without scrolling.
+    setUpDefinitionView(*ui->FOUT);
     makeFixedWindow(*this);
 
     zeroColours();

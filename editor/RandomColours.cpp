@@ -1,5 +1,7 @@
 #include "editor/RandomColours.h"
 
+#include "editor/PickerRange.h"
+
 #include <cmath>
 
 int randomComponent(float draw)

@@ -4,9 +4,6 @@
 
 #include <random>
 
-/// The picker's full intensity, and so the highest component of a preset or a random colour.
-inline constexpr int pickerMaximum = 250;
-
 /// A draw from [0, 1) as a component from 0 to pickerMaximum, halves rounded to even.
 int randomComponent(float draw);
 

@@ -47,8 +47,10 @@ void installFonts()
 
     QFont font("MS Sans Serif");
     font.setPixelSize(qRound(8.25 * pixelsPerPoint));
-    // Windows keeps this font as bitmaps, which do not scale; its outline twin is the stand-in.
+    // Windows keeps this font as bitmaps, which do not scale, so a stand-in serves there too.
     font.setStyleStrategy(QFont::ForceOutline);
+    // Full hinting would make a text's width depend on the desktop and on the screen's density.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
 }
 

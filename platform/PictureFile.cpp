@@ -2,7 +2,6 @@
 
 #include "platform/Files.h"
 
-#include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -30,42 +29,51 @@ qint64 fieldAt(const QByteArray &bytes, qsizetype offset)
     return qFromLittleEndian<Number>(bytes.constData() + offset);
 }
 
-bool isWholeBmp(const QByteArray &bytes, QSize size)
+bool isWholeBmp(QFile &file)
 {
-    const qint64 headerSize = fieldAt<quint32>(bytes, 14);
-    const bool hasShortHeader = headerSize == 12;
-    const qint64 bitsPerPixel = fieldAt<quint16>(bytes, hasShortHeader ? 24 : 28);
-    const qint64 compression = hasShortHeader ? 0 : fieldAt<quint32>(bytes, 30);
-    const bool isRunLengthCoded = compression == 1 || compression == 2;
+    const QByteArray header = file.peek(54);
+    const qint64 headerSize = fieldAt<quint32>(header, 14);
+    const qint64 pixelsStart = std::max(fieldAt<quint32>(header, 10), 14 + headerSize);
+    const auto holds = [room = file.size() - pixelsStart](qint64 width, qint64 height,
+                                                          qint64 bitsPerPixel) {
+        const qint64 rowSize = (width * bitsPerPixel + 31) / 32 * 4;
+        return height != 0 && rowSize <= room / std::abs(height);
+    };
 
-    const qint64 rowSize = (size.width() * bitsPerPixel + 31) / 32 * 4;
-    const qint64 pixelsStart = std::max(fieldAt<quint32>(bytes, 10), 14 + headerSize);
-    const qint64 pixelsSize =
-        isRunLengthCoded ? fieldAt<quint32>(bytes, 34) : rowSize * size.height();
-    return pixelsStart + pixelsSize <= bytes.size();
+    if (headerSize == 12) {
+        return holds(fieldAt<quint16>(header, 18), fieldAt<quint16>(header, 20),
+                     fieldAt<quint16>(header, 24));
+    }
+    // Run-length coded pixels state their own length.
+    if (const qint64 coding = fieldAt<quint32>(header, 30); coding == 1 || coding == 2)
+        return pixelsStart + fieldAt<quint32>(header, 34) <= file.size();
+    return holds(fieldAt<qint32>(header, 18), fieldAt<qint32>(header, 22),
+                 fieldAt<quint16>(header, 28));
 }
 
-bool isWholePng(const QByteArray &bytes, QSize)
+bool isWholePng(QFile &file)
 {
-    return bytes.lastIndexOf("IEND\xAE\x42\x60\x82") >= 0; // The end chunk, with its checksum.
+    // The end chunk, with its checksum.
+    return file.peek(file.size()).contains("IEND\xAE\x42\x60\x82");
 }
 
-bool isWholeJpeg(const QByteArray &bytes, QSize)
+bool isWholeJpeg(QFile &file)
 {
     // The end-of-image marker follows the last start-of-scan marker.
+    const QByteArray bytes = file.peek(file.size());
     return bytes.lastIndexOf("\xFF\xD9") > bytes.lastIndexOf("\xFF\xDA");
 }
 
-bool isWholeGif(const QByteArray &bytes, QSize)
+bool isWholeGif(QFile &file)
 {
-    return bytes.endsWith(';');
+    return file.peek(file.size()).endsWith(';');
 }
 
 struct PictureFormat {
     const char *signature;
     const char *name;
     /// Most of Qt's decoders report success for a file that is cut short.
-    bool (*isWhole)(const QByteArray &bytes, QSize size);
+    bool (*isWhole)(QFile &file);
 };
 
 constexpr std::array pictureFormats{
@@ -75,17 +83,16 @@ constexpr std::array pictureFormats{
     PictureFormat{"GIF8", "gif", isWholeGif},
 };
 
-std::optional<QImage> decode(QByteArray bytes, const PictureFormat &format)
+std::optional<QImage> decode(QFile &file, const PictureFormat &format)
 {
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, format.name);
+    QImageReader reader(&file, format.name);
     reader.setAutoDetectImageFormat(false);
 
-    const QSize size = reader.size();
     QImage picture;
-    if (isSane(size) && format.isWhole(bytes, size) && reader.read(&picture))
-        return picture;
-    return std::nullopt;
+    if (!format.isWhole(file) || !isSane(reader.size()) || !reader.read(&picture))
+        return std::nullopt;
+    picture.setDevicePixelRatio(1); // Qt takes a name that ends in "@2x" as a hint.
+    return picture;
 }
 
 } // namespace
@@ -102,7 +109,7 @@ std::optional<QImage> loadPicture(const QString &path)
     const QByteArray start = file.peek(4);
     for (const PictureFormat &format : pictureFormats) {
         if (start.startsWith(format.signature))
-            return decode(file.readAll(), format);
+            return decode(file, format);
     }
     return std::nullopt;
 }
