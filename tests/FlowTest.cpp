@@ -1,5 +1,6 @@
 #include "app/Flow.h"
 #include "platform/Appearance.h"
+#include "screens/Screen.h"
 #include "tests/Support.h"
 
 #include <QAbstractButton>
@@ -58,7 +59,8 @@ void walk(const Steps &steps, FakeDesktop &desktop)
             if (!window && candidate->windowType() == Qt::Window)
                 window = candidate;
         }
-        if (window == lastActedOn)
+        // A screen is done with once it is destroyed; the editor, once another window is in front.
+        if (window == lastActedOn || qobject_cast<Screen *>(lastActedOn))
             return;
         onScreen.sort();
         seen << onScreen.join(' ');

@@ -29,8 +29,9 @@ wait_until() {
     done
 }
 
-is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }
+is_active() { xdotool getactivewindow getwindowname | grep -qxF "$1"; }
 is_absent() { ! wmctrl -l | grep -qF "$1"; }
+shows_one_window() { (($(wmctrl -l | wc -l) == 1)); }
 has_ended() { ! kill -0 "$1"; }
 defines() { grep -qxF "$1"$'\r' "$work/program/SKINS.TMP"; }
 lines() { printf '%s\r\n' "$@"; }
@@ -43,14 +44,21 @@ native() {
 
 editor_title='Corvane GSPlayer 1.1'
 
+# Under Wine the focus does not return from a dialog by itself.
+return_to_editor() {
+    wait_until shows_one_window
+    xdotool windowactivate "$editor"
+    wait_until is_active "$editor_title"
+}
+
 # click X Y, in the editor's client area
 click() {
-    wait_until is_active "$editor_title"
+    return_to_editor
     xdotool mousemove --window "$editor" "$1" $(($2 + menu_height)) click 1
 }
 
 retype() {
-    xdotool key ctrl+a
+    xdotool key Home shift+End
     xdotool type -- "$1"
 }
 
@@ -59,7 +67,7 @@ shows_more_windows_than() { (($(visible_windows) > $1)); }
 
 # file_menu ITEM, counted from 1
 file_menu() {
-    wait_until is_active "$editor_title"
+    return_to_editor
     local before
     before=$(visible_windows)
     click 18 -9
@@ -70,7 +78,8 @@ file_menu() {
 
 # answer_dialog TITLE PATH
 answer_dialog() {
-    wait_until is_active "$1"
+    # Wine gives its file dialogs no title.
+    if ((${#emulator[@]})); then wait_until is_active ''; else wait_until is_active "$1"; fi
     retype "$(native "$2")"
     xdotool key Return
 }
@@ -106,8 +115,10 @@ editor=$(xdotool getactivewindow)
 menu_height=$(($(xdotool getwindowgeometry --shell "$editor" | sed -n 's/^HEIGHT=//p') - 555))
 
 echo "A picture, a colour and an option"
+rm "$work/program/SKINS.TMP"
 click 360 400
 answer_dialog Open "$picture"
+wait_until defines Version=2
 click 536 400
 retype 200
 wait_until defines PeekColorL=200,0,0
