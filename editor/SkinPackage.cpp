@@ -5,16 +5,21 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-constexpr char definitionFileName[] = "SKIN.GPS";
-
 struct PackageFile {
     QString name;
-    std::optional<StagedFile> staged;
+    QString source; ///< Empty for the definition, which is no copy.
+    QString target;
+    std::optional<StagedFile> content{};
+    std::optional<StagedFile> formerContent{}; ///< Kept while the target is another file's source.
+    bool written = false;
 };
+
+using Package = std::vector<PackageFile>;
 
 bool isSameFile(const QString &source, const QString &target)
 {
@@ -22,41 +27,77 @@ bool isSameFile(const QString &source, const QString &target)
     return info.isFile() && info == QFileInfo(target);
 }
 
-std::vector<PackageFile> stagePackage(const SkinConfiguration &configuration)
+Package listFiles(const SkinConfiguration &configuration)
 {
-    const QString &directory = configuration.exportDirectory;
-    // Joined to an empty directory, the names would land in the root of the drive.
-    const bool hasDirectory = !directory.isEmpty();
-
-    std::vector<PackageFile> files;
-    PackageFile &definition = files.emplace_back(PackageFile{definitionFileName, std::nullopt});
-    if (hasDirectory) {
-        definition.staged = StagedFile::fromBytes(joinPath(directory, definitionFileName),
-                                                  skinDefinition(configuration));
-    }
-
+    Package package;
+    const auto add = [&](const QString &name, const QString &source) {
+        package.push_back({name, source, joinPath(configuration.exportDirectory, name)});
+    };
+    add("SKIN.GPS", {});
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
-        const QString &source = configuration.imagePaths[slot];
-        if (source.isEmpty())
-            continue;
-        const QString name = imageSlots[slot].packageFileName;
-        const QString target = joinPath(directory, name);
-        if (!hasDirectory)
-            files.push_back({name, std::nullopt});
-        else if (!isSameFile(source, target))
-            files.push_back({name, StagedFile::fromFile(target, source)});
+        if (!configuration.imagePaths[slot].isEmpty())
+            add(imageSlots[slot].packageFileName, configuration.imagePaths[slot]);
     }
-    return files;
+    return package;
+}
+
+void stage(PackageFile &file, const Package &package, const QByteArray &definition)
+{
+    if (isSameFile(file.source, file.target)) {
+        file.written = true;
+        return;
+    }
+    const auto readsTarget = [&](const PackageFile &other) {
+        return isSameFile(other.source, file.target);
+    };
+    if (std::ranges::any_of(package, readsTarget)) {
+        file.formerContent = StagedFile::fromFile(file.target, file.target);
+        if (!file.formerContent)
+            return;
+    }
+    file.content = file.source.isEmpty() ? StagedFile::fromBytes(file.target, definition)
+                                         : StagedFile::fromFile(file.target, file.source);
+}
+
+/// Undoes the replacing of a picture whose own copy failed, for it would then exist nowhere.
+void restoreSourceOf(const PackageFile &failed, Package &package)
+{
+    for (PackageFile &file : package) {
+        if (file.written && file.formerContent && isSameFile(failed.source, file.target) &&
+            file.formerContent->commit()) {
+            file.written = false;
+            restoreSourceOf(file, package);
+        }
+    }
+}
+
+void write(Package &package, const QByteArray &definition)
+{
+    // One file's target may be another's source, so all are read before any is replaced.
+    for (PackageFile &file : package)
+        stage(file, package, definition);
+    for (PackageFile &file : package) {
+        if (file.content)
+            file.written = file.content->commit();
+    }
+    for (const PackageFile &file : package) {
+        if (!file.written)
+            restoreSourceOf(file, package);
+    }
 }
 
 } // namespace
 
 QStringList writeSkinPackage(const SkinConfiguration &configuration)
 {
-    // One slot's target may be another's source, so all are read before any is replaced.
+    Package package = listFiles(configuration);
+    // Joined to an empty directory, the names would land in the root of the drive.
+    if (!configuration.exportDirectory.isEmpty())
+        write(package, skinDefinition(configuration));
+
     QStringList notWritten;
-    for (PackageFile &file : stagePackage(configuration)) {
-        if (!file.staged || !file.staged->commit())
+    for (const PackageFile &file : package) {
+        if (!file.written)
             notWritten << file.name;
     }
     return notWritten;

@@ -56,6 +56,22 @@ private slots:
                  "ABCD");
     }
 
+    void aPictureWhoseCopyFailedIsNotGivenUp()
+    {
+        const Folder sources, package;
+        package.makeDirectory("back_full.bmp");
+        const SkinConfiguration skin = skinFor(
+            package.path(), {package.write("button.bmp", "A"), package.write("Number.bmp", "B"),
+                             sources.write("numbers", "C"), sources.write("options", "D")});
+
+        QCOMPARE(writeSkinPackage(skin),
+                 QStringList({"back_full.bmp", "button.bmp", "Number.bmp"}));
+        QCOMPARE(package.read("button.bmp") + package.read("Number.bmp") +
+                     package.read("playopt.bmp"),
+                 "ABD");
+        QCOMPARE(package.names().size(), 5);
+    }
+
     void aFailureStopsNoOtherFile()
     {
         const Folder sources, package;
@@ -123,14 +139,16 @@ private slots:
     void aTargetInUseIsReportedAndKept()
     {
 #ifdef Q_OS_WIN
-        const Folder sources, package;
+        const Folder package;
         QFile inUse(package.write("back_full.bmp", "earlier"));
         QVERIFY(inUse.open(QIODevice::ReadOnly));
 
-        QCOMPARE(writeSkinPackage(skinFor(package.path(), {sources.write("picture", "new")})),
-                 QStringList{"back_full.bmp"});
+        const SkinConfiguration swapped =
+            skinFor(package.path(), {package.write("button.bmp", "other"), inUse.fileName()});
+        QCOMPARE(writeSkinPackage(swapped), QStringList({"back_full.bmp", "button.bmp"}));
+        QCOMPARE(package.read("button.bmp"), "other");
         QCOMPARE(package.read("back_full.bmp"), "earlier");
-        QCOMPARE(package.names(), QStringList({"SKIN.GPS", "back_full.bmp"}));
+        QCOMPARE(package.names(), QStringList({"SKIN.GPS", "back_full.bmp", "button.bmp"}));
 #else
         QSKIP("Only Windows locks open files");
 #endif
