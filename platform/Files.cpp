@@ -24,8 +24,10 @@ QString joinPath(const QString &directory, const QString &name)
 
 bool openRegularFile(QFile &file)
 {
-    // Windows passes its devices off as files until they are open.
-    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly) && !file.isSequential();
+    // Qt passes the program's own resources off as files, and Windows its devices until opened.
+    const QFileInfo info(file);
+    return info.isNativePath() && info.isFile() && file.open(QIODevice::ReadOnly) &&
+           !file.isSequential();
 }
 
 void writeScratchFile(const QString &path, const QByteArray &bytes)

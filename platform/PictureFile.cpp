@@ -59,14 +59,18 @@ bool isWholePng(QFile &file)
 
 bool isWholeJpeg(QFile &file)
 {
-    // The end-of-image marker follows the last start-of-scan marker.
+    // The end marker counts only after the start of the scan: a thumbnail has one of its own.
     const QByteArray bytes = file.peek(file.size());
-    return bytes.lastIndexOf("\xFF\xD9") > bytes.lastIndexOf("\xFF\xDA");
+    qsizetype segment = 2;
+    while (segment + 4 <= bytes.size() && bytes[segment + 1] != '\xDA')
+        segment += 2 + qFromBigEndian<quint16>(bytes.constData() + segment + 2);
+    return bytes.indexOf("\xFF\xD9", segment) >= 0;
 }
 
 bool isWholeGif(QFile &file)
 {
-    return file.peek(file.size()).endsWith(';');
+    // An empty block and the trailer, perhaps followed by some padding.
+    return file.peek(file.size()).right(128).contains(QByteArrayView("\0;", 2));
 }
 
 struct PictureFormat {

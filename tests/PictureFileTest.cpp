@@ -33,6 +33,8 @@ private slots:
         QCOMPARE(picture->deviceIndependentSize(), QSizeF(2, 1));
         QCOMPARE(picture->pixelColor(1, 0), QColor(Qt::white));
 
+        QVERIFY(loadPicture(folder.write("padded", bytes + "\xFF\xDA padding")));
+
         for (const qsizetype length : {bytes.size() - 3, bytes.size() / 2, qsizetype(4)})
             QVERIFY(!loadPicture(folder.write("cut.bmp", bytes.first(length))));
     }
@@ -45,7 +47,13 @@ private slots:
         qToLittleEndian<qint32>(16'000, boastful.data() + 18);
         qToLittleEndian<qint32>(16'000, boastful.data() + 22);
 
-        const QStringList paths{folder.path("suffix"), folder.write("empty.bmp", ""),
+        QImage vast(6000, 6000, QImage::Format_Mono);
+        vast.fill(0);
+        QVERIFY(vast.save(folder.path("vast.bmp")));
+
+        const QStringList paths{folder.path("vast.bmp"),
+                                folder.path("suffix"),
+                                folder.write("empty.bmp", ""),
                                 folder.write("text.bmp", "BMX riders"),
                                 folder.write("boastful.bmp", boastful),
                                 folder.writePicture("endless.bmp", {1, 30'000}, Qt::red)};
