@@ -17,6 +17,11 @@ void OptionBox::setValue(OptionValue value)
         setCheckState(value == OptionValue::On ? Qt::Checked : Qt::Unchecked);
 }
 
+bool OptionBox::hitButton(const QPoint &place) const
+{
+    return rect().contains(place); // Also beyond the end of the caption.
+}
+
 void OptionBox::nextCheckState()
 {
     setValue(value() == OptionValue::Off ? OptionValue::On : OptionValue::Off);

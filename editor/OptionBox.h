@@ -16,6 +16,7 @@ public:
     void setValue(OptionValue value);
 
 protected:
+    bool hitButton(const QPoint &place) const override;
     void nextCheckState() override;
     void initStyleOption(QStyleOptionButton *option) const override;
 };

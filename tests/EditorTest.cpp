@@ -33,6 +33,24 @@ QColor shown(OpenEditor &editor, int x, int y)
     return colourAt(control(editor.window, "clientArea"), {x, y});
 }
 
+/// Counts the definitions that reach the view of an editor window from its very creation.
+class DefinitionCounter : public QObject
+{
+public:
+    int count = 0;
+
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        if (watched->objectName() == "FOUT") {
+            qApp->removeEventFilter(this);
+            const auto *view = qobject_cast<QPlainTextEdit *>(watched);
+            connect(view, &QPlainTextEdit::textChanged, this,
+                    [=, this] { count += view->toPlainText().startsWith("[GSPlayer"); });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class EditorTest : public QObject
@@ -44,7 +62,11 @@ private slots:
 
     void startsWithZerosAndAWorkingFile()
     {
+        DefinitionCounter definitions;
+        qApp->installEventFilter(&definitions);
         OpenEditor editor;
+        QCOMPARE(definitions.count, 21);
+
         SkinConfiguration fresh;
         fresh.colours.fill({"0", "0", "0"});
         fresh.exportDirectory = editor.folder.path();
@@ -81,13 +103,25 @@ private slots:
     {
         OpenEditor editor;
         QVERIFY(QFile::remove(editor.folder.path("SKINS.TMP")));
-        editor.folder.makeDirectory("SKINS.TMP");
+        // On Unix this is a pipe, which would block whoever opened it.
+        QVERIFY(QDir().rename(editor.folder.makeIrregularFiles().constFirst(),
+                              editor.folder.path("SKINS.TMP")));
 
         editor.click("Check1");
         QVERIFY(editor.definitionView().contains("Disp=1"));
         editor.click("Command3");
         QVERIFY(editor.folder.read("SKIN.GPS").contains("Disp=1"));
         QCOMPARE(editor.desktop.log, QStringList());
+    }
+
+    void aRebuildKeepsTheViewWhereItWasScrolled()
+    {
+        OpenEditor editor;
+        editor.click("Check2"); // Twenty lines are more than the view shows.
+        QScrollBar &bar = *control<QPlainTextEdit>(editor.window, "FOUT").verticalScrollBar();
+        bar.setValue(1);
+        editor.click("Check1");
+        QCOMPARE(bar.value(), 1);
     }
 
     void coloursShowInTheirRowAndPlace()
@@ -147,6 +181,8 @@ private slots:
 
         QVERIFY(QFile::remove(path));
         editor.click("Check2");
+        QCOMPARE(shown(editor, 30, 85), QColor(Qt::green));
+        editor.chooseImage(2, ":/pictures/splash.png"); // Qt's name for a resource, but no file.
         QCOMPARE(shown(editor, 30, 85), QColor(Qt::green));
 
         editor.load(editor.folder.write("no pictures", QByteArray(34, '\n')));
@@ -295,7 +331,7 @@ private slots:
 
         // No click leads back to grayed.
         for (const auto value : {OptionValue::Off, OptionValue::On, OptionValue::Off}) {
-            editor.click("Check2");
+            QTest::mouseClick(&control(editor.window, "Check2"), Qt::LeftButton, {}, {205, 12});
             QCOMPARE(editor.window.configuration().pushButton, value);
             QCOMPARE(editor.takeRebuilds(), 1);
         }

@@ -34,6 +34,7 @@ private slots:
             QVERIFY(area->window()->rect().contains(
                 QRect(area->mapTo(area->window(), QPoint()), size)));
             QCOMPARE(area->window()->minimumSize(), area->window()->maximumSize());
+            QVERIFY(!(area->window()->windowFlags() & Qt::WindowMinMaxButtonsHint));
 
             for (const QLabel *label : area->findChildren<QLabel *>()) {
                 const QSize needed =

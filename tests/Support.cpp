@@ -105,7 +105,7 @@ QStringList Folder::makeIrregularFiles() const
 {
 #ifdef Q_OS_UNIX
     require(mkfifo(qPrintable(path("pipe")), 0600) == 0, "a pipe");
-    return {makeDirectory("directory"), path("pipe"), "/dev/zero"};
+    return {path("pipe"), makeDirectory("directory"), "/dev/zero"};
 #else
     return {makeDirectory("directory"), "NUL"};
 #endif

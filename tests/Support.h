@@ -44,7 +44,7 @@ public:
     QString writePicture(const QString &name, QSize size, const QColor &colour) const;
     QString makeDirectory(const QString &name) const;
 
-    /// Paths that exist but are no regular files: a directory, a device and, on Unix, a pipe.
+    /// Paths that exist but are no regular files: a pipe (on Unix only), a directory, a device.
     QStringList makeIrregularFiles() const;
 
 private:
