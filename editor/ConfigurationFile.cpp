@@ -56,9 +56,13 @@ private:
     {
         QByteArray text;
         for (char byte = 0; m_device.getChar(&byte);) {
+            if (byte != '"') {
+                text.append(byte);
+                continue;
+            }
             // Quotes are not escaped, so one closes the item only if the item's end follows it.
-            const QByteArray blanks = byte == '"' ? takeBlanks() : QByteArray();
-            if (byte == '"' && takeItemEnd())
+            const QByteArray blanks = takeBlanks();
+            if (takeItemEnd())
                 return text;
             text.append(byte).append(blanks);
         }
