@@ -9,7 +9,8 @@
 #include <QFocusFrame>
 
 ColourPicker::ColourPicker(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::ColourPicker>())
+    : QWidget(parent),
+      ui(std::make_unique<Ui::ColourPicker>())
 {
     ui->setupUi(this);
 

@@ -7,7 +7,8 @@
 #include <utility>
 
 ColourRow::ColourRow(const ColourSlot &slot, QWidget *parent)
-    : SlotRow(parent), ui(std::make_unique<Ui::ColourRow>())
+    : SlotRow(parent),
+      ui(std::make_unique<Ui::ColourRow>())
 {
     ui->setupUi(this);
     nameAfterSlot(*ui->ColourLabels, slot.label, slot.italic);

@@ -62,9 +62,12 @@ void showDefinition(QPlainTextEdit &view, const QByteArray &definition)
 
 EditorWindow::EditorWindow(Desktop &desktop, RandomColours &randomColours,
                            const QString &applicationDirectory)
-    : m_desktop(desktop), m_randomColours(randomColours),
-      m_workingFilePath(joinPath(applicationDirectory, "SKINS.TMP")), ui(setUpLayout(this)),
-      m_preview(*ui), CD(desktop, this)
+    : m_desktop(desktop),
+      m_randomColours(randomColours),
+      m_workingFilePath(joinPath(applicationDirectory, "SKINS.TMP")),
+      ui(setUpLayout(this)),
+      m_preview(*ui),
+      CD(desktop, this)
 {
     createRows();
     connectCommands();

@@ -3,7 +3,8 @@
 #include "ui_ImageRow.h"
 
 ImageRow::ImageRow(const ImageSlot &slot, QWidget *parent)
-    : SlotRow(parent), ui(std::make_unique<Ui::ImageRow>())
+    : SlotRow(parent),
+      ui(std::make_unique<Ui::ImageRow>())
 {
     ui->setupUi(this);
     nameAfterSlot(*ui->ImagePathLabel, slot.label, slot.italic);

@@ -18,10 +18,8 @@ bool isCaption(const QWidget *place)
 } // namespace
 
 PreviewPanel::PreviewPanel(const Ui::EditorWindow &ui)
-    : m_picturePlaces{ui.a, ui.b, ui.c, ui.d, ui.E, ui.f, ui.g}, m_colourPlaces{ui.ca, ui.cb,
-                                                                                ui.CC, ui.CDF,
-                                                                                ui.ce, ui.cf,
-                                                                                ui.CG},
+    : m_picturePlaces{ui.a, ui.b, ui.c, ui.d, ui.E, ui.f, ui.g},
+      m_colourPlaces{ui.ca, ui.cb, ui.CC, ui.CDF, ui.ce, ui.cf, ui.CG},
       m_buttonLayoutSize(ui.b->size())
 {
     // To the mouse, the rectangles are part of the panel and the captions are not.
