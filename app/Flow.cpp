@@ -1,7 +1,7 @@
 #include "app/Flow.h"
 
 #include "editor/EditorWindow.h"
-#include "editor/RandomColours.h"
+#include "editor/rules/RandomColours.h"
 #include "screens/ClosingWindow.h"
 #include "screens/NoticeWindow.h"
 #include "screens/SplashWindow.h"

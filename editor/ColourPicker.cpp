@@ -1,7 +1,7 @@
 #include "editor/ColourPicker.h"
 
-#include "editor/PickerRange.h"
-#include "editor/SkinConfiguration.h"
+#include "editor/rules/PickerRange.h"
+#include "editor/rules/SkinConfiguration.h"
 #include "platform/Appearance.h"
 #include "ui_ColourPicker.h"
 

@@ -1,6 +1,6 @@
 #include "editor/ColourRow.h"
 
-#include "editor/ComponentText.h"
+#include "editor/rules/ComponentText.h"
 #include "platform/Appearance.h"
 #include "ui_ColourRow.h"
 

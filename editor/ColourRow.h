@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/SkinConfiguration.h"
 #include "editor/SlotRow.h"
+#include "editor/rules/SkinConfiguration.h"
 
 #include <memory>
 

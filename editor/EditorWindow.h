@@ -2,7 +2,7 @@
 
 #include "editor/PreviewPanel.h"
 #include "editor/SharedFileDialog.h"
-#include "editor/SkinConfiguration.h"
+#include "editor/rules/SkinConfiguration.h"
 
 #include <QMainWindow>
 

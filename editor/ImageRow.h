@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/SlotRow.h"
-#include "editor/SlotTables.h"
+#include "editor/rules/SlotTables.h"
 
 #include <memory>
 

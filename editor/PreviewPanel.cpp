@@ -1,6 +1,6 @@
 #include "editor/PreviewPanel.h"
 
-#include "editor/ComponentText.h"
+#include "editor/rules/ComponentText.h"
 #include "platform/Appearance.h"
 #include "platform/PictureFile.h"
 #include "ui_EditorWindow.h"

@@ -1,7 +1,7 @@
 // Measures the real editor window with seven pictures of the player's own sizes.
 
-#include "editor/ConfigurationFile.h"
-#include "editor/SkinDefinition.h"
+#include "editor/rules/ConfigurationFile.h"
+#include "editor/rules/SkinDefinition.h"
 #include "platform/Appearance.h"
 #include "tests/Support.h"
 

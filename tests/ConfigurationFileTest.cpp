@@ -1,4 +1,4 @@
-#include "editor/ConfigurationFile.h"
+#include "editor/rules/ConfigurationFile.h"
 #include "tests/Support.h"
 
 #include <QTest>

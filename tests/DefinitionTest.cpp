@@ -1,6 +1,6 @@
-#include "editor/ComponentText.h"
-#include "editor/RandomColours.h"
-#include "editor/SkinDefinition.h"
+#include "editor/rules/ComponentText.h"
+#include "editor/rules/RandomColours.h"
+#include "editor/rules/SkinDefinition.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "editor/ColourPicker.h"
-#include "editor/ConfigurationFile.h"
-#include "editor/SkinDefinition.h"
+#include "editor/rules/ConfigurationFile.h"
+#include "editor/rules/SkinDefinition.h"
 #include "platform/Appearance.h"
 #include "platform/BuildSettings.h"
 #include "tests/Support.h"

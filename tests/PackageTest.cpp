@@ -1,5 +1,5 @@
-#include "editor/SkinDefinition.h"
-#include "editor/SkinPackage.h"
+#include "editor/rules/SkinDefinition.h"
+#include "editor/rules/SkinPackage.h"
 #include "tests/Support.h"
 
 #include <QTest>

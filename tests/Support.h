@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/EditorWindow.h"
-#include "editor/RandomColours.h"
+#include "editor/rules/RandomColours.h"
 #include "platform/Desktop.h"
 
 #include <QImage>

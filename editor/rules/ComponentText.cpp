@@ -1,4 +1,4 @@
-#include "editor/ComponentText.h"
+#include "editor/rules/ComponentText.h"
 
 #include <algorithm>
 #include <cmath>

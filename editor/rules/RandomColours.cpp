@@ -1,6 +1,6 @@
-#include "editor/RandomColours.h"
+#include "editor/rules/RandomColours.h"
 
-#include "editor/PickerRange.h"
+#include "editor/rules/PickerRange.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "editor/SkinDefinition.h"
+#include "editor/rules/SkinDefinition.h"
 
-#include "editor/ComponentText.h"
+#include "editor/rules/ComponentText.h"
 
 #include <QByteArrayList>
 

@@ -1,6 +1,6 @@
-#include "editor/ConfigurationFile.h"
+#include "editor/rules/ConfigurationFile.h"
 
-#include "editor/ComponentText.h"
+#include "editor/rules/ComponentText.h"
 #include "platform/Files.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/SlotTables.h"
+#include "editor/rules/SlotTables.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "editor/SkinPackage.h"
+#include "editor/rules/SkinPackage.h"
 
-#include "editor/SkinDefinition.h"
+#include "editor/rules/SkinDefinition.h"
 #include "platform/Files.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/SkinConfiguration.h"
+#include "editor/rules/SkinConfiguration.h"
 
 #include <QStringList>
 
