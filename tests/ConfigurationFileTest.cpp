@@ -70,7 +70,8 @@ private slots:
 
     void whatWouldNotComeBackIsNotSaved()
     {
-        const QStringList texts{"a\",b", "a\"  ,", "a\"\nb", QString(QChar(0xD800))};
+        const QStringList texts{"a\",b", "a\"  ,", "a\"\nb", QString(QChar(0xD800)),
+                                QString("a") + QChar(0) + "b"};
         const Folder folder;
         for (const QString &text : texts) {
             QVERIFY(!writeConfigurationFile(folder.write("skin", "earlier"), skinWithPath(text)));
@@ -152,11 +153,26 @@ private slots:
         QCOMPARE(skin ? int(skin->pushButton) : -1, option);
     }
 
+    void whatFollowsTheLastItemMayHoldZeroBytes()
+    {
+        for (const char *item : {"1\r\n", "1\n", "1,", "\"1\" ,"}) {
+            const auto skin = readFrom(emptyItems(33) + item + '\0');
+            QVERIFY2(skin && skin->pushButton == OptionValue::On, item);
+        }
+    }
+
     void whatIsNoConfigurationFails()
     {
         const Folder folder;
-        const QStringList paths{folder.path("missing"), folder.write("empty", ""),
-                                folder.write("paths only", emptyItems(8))};
+        const QByteArray zero(1, '\0');
+        const QStringList paths{folder.path("missing"),
+                                folder.write("empty", ""),
+                                folder.write("paths only", emptyItems(8)),
+                                folder.write("unquoted zero", "a" + zero + "b," + emptyItems(33)),
+                                folder.write("quoted zero", '"' + zero + "\"," + emptyItems(33)),
+                                folder.write("zero in the last item", emptyItems(33) + "1" + zero),
+                                folder.writePicture("commas.bmp", {240, 320}, {44, 44, 44}),
+                                folder.writePicture("line feeds.bmp", {240, 320}, {10, 10, 10})};
         for (const QString &path : paths + folder.makeIrregularFiles())
             QVERIFY2(!readConfigurationFile(path), qPrintable(path));
     }

@@ -55,16 +55,16 @@ private:
     std::optional<QByteArray> readQuoted()
     {
         QByteArray text;
-        for (char byte = 0; m_device.getChar(&byte);) {
-            if (byte != '"') {
-                text.append(byte);
+        while (const auto byte = takeTextByte()) {
+            if (*byte != '"') {
+                text.append(*byte);
                 continue;
             }
             // Quotes are not escaped, so one closes the item only if the item's end follows it.
             const QByteArray blanks = takeBlanks();
             if (takeItemEnd())
                 return text;
-            text.append(byte).append(blanks);
+            text.append(*byte).append(blanks);
         }
         return std::nullopt;
     }
@@ -76,11 +76,20 @@ private:
             const QByteArray blanks = takeBlanks();
             if (takeItemEnd())
                 return text;
-            char byte = 0;
-            if (!m_device.getChar(&byte))
+            const auto byte = takeTextByte();
+            if (!byte)
                 return std::nullopt;
-            text.append(blanks).append(byte);
+            text.append(blanks).append(*byte);
         }
+    }
+
+    /// Fails at a zero byte, which marks a binary file: pixels can pass for commas and line ends.
+    std::optional<char> takeTextByte()
+    {
+        char byte = 0;
+        if (!m_device.getChar(&byte) || byte == '\0')
+            return std::nullopt;
+        return byte;
     }
 
     bool takeItemEnd() { return take(",") || take("\r\n") || take("\n") || m_device.atEnd(); }

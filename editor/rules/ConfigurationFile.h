@@ -12,5 +12,6 @@
 [[nodiscard]] bool writeConfigurationFile(const QString &path,
                                           const SkinConfiguration &configuration);
 
-/// Gives nothing unless all 34 items are there and valid. What follows them is not read.
+/// Gives nothing unless all 34 items are there, valid and free of zero bytes. What follows them is
+/// not read.
 std::optional<SkinConfiguration> readConfigurationFile(const QString &path);
