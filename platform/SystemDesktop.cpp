@@ -3,8 +3,29 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+
+/// While the typed name is empty or a path to the folder on show, Qt 6.4's own dialog selects that
+/// folder. It can then fail to let go of it, and refuses every file in it. A native dialog has
+/// neither of these widgets.
+void keepTypedFoldersUnselected(QFileDialog &dialog)
+{
+    auto *name = dialog.findChild<QLineEdit *>("fileNameEdit");
+    auto *list = dialog.findChild<QListView *>("listView");
+    if (!name || !list)
+        return;
+    QObject::connect(name, &QLineEdit::textChanged, list, [&dialog, list] {
+        if (QFileInfo(dialog.selectedFiles().value(0)).isDir())
+            list->clearSelection();
+    });
+}
+
+} // namespace
 
 std::optional<QString> SystemDesktop::chooseFile(QWidget *owner, FileUse use,
                                                  const QString &offeredPath)
@@ -19,6 +40,7 @@ std::optional<QString> SystemDesktop::chooseFile(QWidget *owner, FileUse use,
         dialog.setDirectory(offered.absolutePath());
         dialog.selectFile(offered.absoluteFilePath());
     }
+    keepTypedFoldersUnselected(dialog);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

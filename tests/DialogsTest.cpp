@@ -63,6 +63,32 @@ private slots:
         QCOMPARE(chosen.value_or("cancelled"), folder.path("missing"));
     }
 
+    void aTypedNameOfAnExistingFileIsAccepted_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("after clearing the offered name") << "\btwo.bmp";
+        QTest::newRow("as a path through the folder shown") << "./two.bmp";
+    }
+
+    void aTypedNameOfAnExistingFileIsAccepted()
+    {
+        QFETCH(QString, keys);
+        const Folder folder;
+        const QString wanted = folder.write("two.bmp", "");
+        inNextDialog([&](QWidget *dialog) {
+            auto &name = control<QLineEdit>(*dialog, "fileNameEdit");
+            // At a person's speed, so that the dialog lists the folder and follows each key.
+            QTest::qWait(200);
+            name.selectAll();
+            QTest::keyClicks(&name, keys + '\r', {}, 50);
+            if (dialog->isVisible())
+                dialog->close();
+        });
+        const auto chosen = SystemDesktop().chooseFile(nullptr, Desktop::FileUse::Open,
+                                                       folder.write("one.bmp", ""));
+        QCOMPARE(chosen.value_or("cancelled"), wanted);
+    }
+
     void savingAsksBeforeItReplacesAFile()
     {
         const Folder folder;
